@@ -34,6 +34,8 @@ void prepareQt(const char* programName) {
     qInstallMessageHandler(reportOnlyFatal);
     QApplication::setApplicationName(programName);
     // A form brings its own colours, which a desktop theme would clash with.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
     QApplication::setDesktopSettingsAware(false);
     QApplication::setStyle("Fusion");
     // Where the session has no runtime folder, Qt would leave one of its own behind in /tmp.
