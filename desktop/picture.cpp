@@ -51,7 +51,8 @@ const QPixmap& Picture::currentFrame(qreal pixelRatio) {
 void Picture::setPlaying(bool playing) {
     if (!playing) {
         frameTimer_.stop();
-    } else if (frameCount_ > 1 && !frameTimer_.isActive()) {
+    } else if (frameCount_ > 1 && !frames_.empty() && !frameTimer_.isActive()) {
+        // The delay is known only once a frame has been read.
         frameTimer_.start(reader_.nextImageDelay());
     }
 }

@@ -189,7 +189,9 @@ void Game::contactPass(Contact contact) {
 }
 
 bool Game::touchesHero(const Image& sprite) const {
-    return sprite.Top == Imagekestro.Top && sprite.Left == Imagekestro.Left;
+    const bool sameLane = sprite.Top == Imagekestro.Top;
+    const bool sameColumn = sprite.Left == Imagekestro.Left;
+    return sameLane && sameColumn;
 }
 
 void Game::placeOnRandomLane(Image& sprite) {
