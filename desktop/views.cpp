@@ -18,6 +18,26 @@ QRect toPixels(const runtime::Box& box) {
             box.Height / twipsPerPixel};
 }
 
+QColor toColor(runtime::Color color) {
+    return {color.Red, color.Green, color.Blue};
+}
+
+QPalette defaultPalette() {
+    const QColor face(232, 232, 232);
+    QPalette palette(face);
+    palette.setColor(QPalette::Disabled, QPalette::Button, face.darker(118));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(136, 136, 136));
+    palette.setColor(QPalette::Highlight, QColor(32, 96, 200));
+    return palette;
+}
+
+QFont defaultFont() {
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    return font;
+}
+
 QFont toFont(const std::optional<runtime::Typeface>& typeface) {
     QFont font = defaultFont();
     if (typeface) {
@@ -43,30 +63,14 @@ QFont shrunkToFit(QFont font, const QString& caption, QSize room, int flags) {
 
 } // namespace
 
-QPalette defaultPalette() {
-    const QColor face(232, 232, 232);
-    QPalette palette(face);
-    palette.setColor(QPalette::Disabled, QPalette::Button, face.darker(118));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(136, 136, 136));
-    palette.setColor(QPalette::Highlight, QColor(32, 96, 200));
-    return palette;
-}
-
-QFont defaultFont() {
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    return font;
-}
-
 void setColors(QWidget& widget, std::optional<runtime::Color> back,
                std::optional<runtime::Color> fore) {
     QPalette palette = defaultPalette();
-    for (const auto& [role, color] :
-         {std::pair{QPalette::Window, back}, {QPalette::WindowText, fore}}) {
-        if (color) {
-            palette.setColor(role, QColor(color->Red, color->Green, color->Blue));
-        }
+    if (back) {
+        palette.setColor(QPalette::Window, toColor(*back));
+    }
+    if (fore) {
+        palette.setColor(QPalette::WindowText, toColor(*fore));
     }
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
@@ -86,7 +90,6 @@ void FrameView::refresh() {
 ButtonView::ButtonView(const runtime::CommandButton& control, QWidget* parent)
     : QPushButton(QString::fromStdString(control.Caption), parent), control_(control) {
     setGeometry(toPixels(control.Bounds));
-    setPalette(defaultPalette());
     setFont(shrunkToFit(defaultFont(), text(), captionArea().size(), buttonTextFlags));
     // Qt's own access keys click late, drop quick presses and know one layout only.
     setShortcut({});

@@ -14,10 +14,7 @@ namespace desktop {
 // Qt's pixels are 1/96 inch; it scales them to the screen's own.
 inline constexpr int twipsPerPixel = 15;
 
-// Fixed light colours for everything that a control leaves open.
-QPalette defaultPalette();
-QFont defaultFont();
-
+// What a control leaves open is light and fixed, whatever the desktop's theme. Buttons inherit it.
 void setColors(QWidget& widget, std::optional<runtime::Color> back,
                std::optional<runtime::Color> fore);
 
