@@ -90,6 +90,7 @@ void FrameView::refresh() {
 ButtonView::ButtonView(const runtime::CommandButton& control, QWidget* parent)
     : QPushButton(QString::fromStdString(control.Caption), parent), control_(control) {
     setGeometry(toPixels(control.Bounds));
+    setPalette(defaultPalette()); // Or its outline would take on the container's colour.
     setFont(shrunkToFit(defaultFont(), text(), captionArea().size(), buttonTextFlags));
     // Qt's own access keys click late, drop quick presses and know one layout only.
     setShortcut({});

@@ -14,7 +14,7 @@ namespace desktop {
 // Qt's pixels are 1/96 inch; it scales them to the screen's own.
 inline constexpr int twipsPerPixel = 15;
 
-// What a control leaves open is light and fixed, whatever the desktop's theme. Buttons inherit it.
+// What a control leaves open is light and fixed, whatever the desktop's theme.
 void setColors(QWidget& widget, std::optional<runtime::Color> back,
                std::optional<runtime::Color> fore);
 
