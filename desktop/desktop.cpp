@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QThreadPool>
 
 #include <array>
@@ -38,7 +39,7 @@ void prepareQt(const char* programName) {
     qunsetenv("QT_STYLE_OVERRIDE");
     QApplication::setDesktopSettingsAware(false);
     QApplication::setStyle("Fusion");
-    // Where the session has no runtime folder, Qt would leave one of its own behind in /tmp.
+    // Where the user has no runtime folder, Qt would leave one of its own behind in /tmp.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         qputenv("TMPDIR", "/dev/null");
     }
@@ -68,8 +69,9 @@ int run(const char* programName, runtime::Form& form) {
     std::array<char*, 2> arguments{name.data(), nullptr};
     int argumentCount = 1;
     const QApplication application(argumentCount, arguments.data());
-    // Qt's painting threads would wake an idle program just to retire.
+    // Qt would wake an idle program just to retire its painting threads and to trim its cache.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    QPixmapCache::setCacheLimit(0);
 
     const std::optional<std::string> failure = showUntilClosed(form);
     if (!failure) {
