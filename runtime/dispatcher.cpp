@@ -4,6 +4,12 @@
 #include <exception>
 
 namespace runtime {
+namespace {
+
+// A tick that comes later than this has been through a stall.
+constexpr std::chrono::milliseconds toleratedDelay{50};
+
+} // namespace
 
 Time Dispatcher::Count::remaining() const {
     const std::chrono::milliseconds period(std::max<std::int32_t>(timer->Interval, 1));
@@ -21,17 +27,19 @@ void Dispatcher::advanceTo(Time now) {
     while (Count* due = firstDueBy(now)) {
         countUpTo(now_ + due->remaining());
         due->elapsed = Time::zero();
-        due->hasTicked = true;
+        due->tickDelay = now - now_;
         raise(due->timer->Timer);
     }
     countUpTo(now);
 
-    // A timer that is already due again has been through a stall: it drops what it missed.
+    // After a stall, keeping to the old schedule would bring the next tick too soon to react to.
+    // A timer so fast that it is already due again drops what it missed as well.
     for (Count& count : counts_) {
-        if (count.hasTicked && count.remaining() == Time::zero()) {
+        if (count.tickDelay &&
+            (*count.tickDelay > toleratedDelay || count.remaining() == Time::zero())) {
             count.elapsed = Time::zero();
         }
-        count.hasTicked = false;
+        count.tickDelay.reset();
     }
 }
 
@@ -56,7 +64,7 @@ Dispatcher::Count* Dispatcher::firstDueBy(Time limit) {
     Count* first = nullptr;
     for (Count& count : counts_) {
         const bool due = count.timer->Enabled && now_ + count.remaining() <= limit;
-        if (due && !count.hasTicked && (!first || count.remaining() < first->remaining())) {
+        if (due && !count.tickDelay && (!first || count.remaining() < first->remaining())) {
             first = &count;
         }
     }

@@ -21,8 +21,9 @@ using Time = std::chrono::nanoseconds;
 //  - A handler that both enables a timer and writes its Interval makes a fresh start: every timer
 //    that this handler enables counts from zero, so that they run in step.
 //  - Ticks come in the order in which they fell due, equal times in description order. A period
-//    counts from the due time, so a late call causes no drift.
-//  - After a stall each timer gives one tick at most.
+//    counts from the due time, so a tick up to 50 ms late causes no drift.
+//  - A tick later than that has been through a stall. It is the timer's only one for that stall,
+//    and the next period counts from its delivery.
 //  - An Interval of 0 or less runs as 1 ms.
 class Dispatcher {
 public:
@@ -45,7 +46,7 @@ private:
     struct Count {
         Timer* timer = nullptr;
         Time elapsed{};
-        bool hasTicked = false; // In the current call of advanceTo.
+        std::optional<Time> tickDelay{}; // Set once it has ticked in the current call of advanceTo.
 
         Time remaining() const;
     };

@@ -91,6 +91,22 @@ TEST_F(Timers, AStallGivesOneTickEachAndThenAWholePeriod) {
     EXPECT_EQ(dispatcher.nextDue(), 1h + 199ms);
 }
 
+TEST_F(Timers, AStallBeginsPastFiftyMillisecondsForEachTimerByItself) {
+    b.Interval = 99;
+    at(0ms, [&] { enableBoth(); });
+    EXPECT_EQ(ticksBy(150ms), "ba"); // b is 51 ms late, and a just 50.
+    EXPECT_EQ(dispatcher.nextDue(), 200ms);
+    EXPECT_EQ(ticksBy(200ms), "a");
+    EXPECT_EQ(dispatcher.nextDue(), 249ms);
+}
+
+TEST_F(Timers, AFastTimerDropsItsBacklogEvenWithoutAStall) {
+    a.Interval = 10;
+    at(0ms, [&] { a.Enabled = true; });
+    EXPECT_EQ(ticksBy(45ms), "a");
+    EXPECT_EQ(dispatcher.nextDue(), 55ms);
+}
+
 TEST_F(Timers, AnIntervalOfZeroOrLessRunsAsOneMillisecond) {
     at(0ms, [&] {
         a.Interval = 0;
