@@ -78,6 +78,17 @@ TEST_F(Running, AFirstGameLeftAloneKeepsExactTime) {
     EXPECT_EQ(lives, (decltype(lives){{0, "3"}, {3000, "2"}, {3595, "1"}}));
 }
 
+TEST_F(Running, AShortStallLeavesTimeToDodge) {
+    wait(2500ms);
+    const float robotLeft = Image1.Left;
+    now = 3590ms; // Just short of the second step that the stall would have swallowed.
+    dispatcher.advanceTo(now);
+
+    wait(599ms);
+    EXPECT_EQ(Image1.Left, robotLeft - 480);
+    EXPECT_EQ(Labellife.Caption, "2");
+}
+
 TEST_F(Running, NewGameStartsOverButLeavesTheSprites) {
     wait(3850ms); // Past a robot, and in the middle of every timer's period.
     click(Command3);
@@ -198,6 +209,16 @@ TEST_F(Running, TopSpeedComesAfter150Seconds) {
     EXPECT_EQ(Timergame.Interval, 100);
     wait(600ms);
     EXPECT_EQ(Labeltimer.Caption, "105");
+}
+
+TEST_F(Running, SlowDownBringsBackTheStartingPaceFromAnyOther) {
+    for (const int pace : {100, 350, 900}) {
+        click(Command1);
+        Timergame.Interval = pace;
+        click(Command4);
+        EXPECT_EQ(intervals(), std::pair(600, 600)) << "from " << pace;
+        EXPECT_EQ(Labellife.Caption, "2");
+    }
 }
 
 TEST_F(Running, TheLastLifeSpentInAPauseEndsTheGameAtTheNextCheckTick) {
