@@ -94,6 +94,8 @@ ButtonView::ButtonView(const runtime::CommandButton& control, QWidget* parent)
     setFont(shrunkToFit(defaultFont(), text(), captionArea().size(), buttonTextFlags));
     // Qt's own access keys click late, drop quick presses and know one layout only.
     setShortcut({});
+    // For a screen reader Qt takes out only the first mark of a caption.
+    setAccessibleName(text().remove('&'));
 }
 
 void ButtonView::refresh() {
