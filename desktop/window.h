@@ -44,7 +44,7 @@ private:
 
     const std::chrono::steady_clock::time_point loadTime_ = std::chrono::steady_clock::now();
     runtime::Dispatcher dispatcher_;
-    QTimer alarm_;
+    QTimer alarm_{this};
     std::map<std::tuple<std::string, int, int>, Picture> pictures_; // By name, width and height.
     std::vector<std::function<void()>> refreshers_;
     std::vector<ButtonView*> buttons_; // In tab order.

@@ -1,5 +1,6 @@
 #include "open_window.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,6 +24,19 @@ int countPixels(const QImage& image, const std::function<bool(QPoint, QRgb)>& te
         }
     }
     return count;
+}
+
+// The box round all that differs between two looks of a widget, in pixels of 1/96 inch.
+QSizeF extentOfChange(const QImage& before, const QImage& after) {
+    QRect box;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return QSizeF(box.size()) / before.devicePixelRatio();
 }
 
 // Gives each label all the height that it could want: what it draws then must be on the screen.
@@ -69,6 +83,43 @@ TEST_F(Captions, ButtonTextIsBlackOrGreyAndClearOfTheEdges) {
     }
 }
 
+TEST_F(Captions, ButtonsShowMarksAsUnderlinesAndWrapAtALegibleSize) {
+    for (const runtime::CommandButton* button : form.all<runtime::CommandButton>()) {
+        SCOPED_TRACE(button->Caption);
+        ButtonView& view = viewOf(*button);
+        const QString words = QString::fromStdString(button->Caption).remove('&');
+        const QString spoken =
+            QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Name);
+        EXPECT_EQ(spoken.toStdString(), words.toStdString());
+
+        const QImage marked = shown(view);
+        view.setText(words);
+        const QImage unmarked = shown(view);
+        view.setText({});
+        const QImage blank = shown(view);
+
+        const qreal marksHeight = extentOfChange(unmarked, marked).height();
+        EXPECT_EQ(marksHeight > 0, button->Caption != words.toStdString());
+        EXPECT_LE(marksHeight, 2);
+
+        const qreal wordsHeight = extentOfChange(blank, unmarked).height();
+        const bool isLong = button == &form.Command2 || button == &form.Command3;
+        EXPECT_GE(wordsHeight, isLong ? 16 : 6);
+        EXPECT_GE(view.font().pixelSize(), 8);
+    }
+}
+
+TEST_F(Looks, TheWindowHasItsFixedSizeTitleIconAndCursor) {
+    EXPECT_EQ(window.windowHandle()->minimumSize(), QSize(592, 272));
+    EXPECT_EQ(window.windowHandle()->maximumSize(), QSize(592, 272));
+    EXPECT_EQ(window.windowHandle()->title().toStdString(), "Orbilune");
+
+    const auto picture = [](const char* name) { return QPixmap(picturePath(name)).toImage(); };
+    EXPECT_EQ(window.windowHandle()->icon().pixmap(48).toImage(), picture("icon.ico"));
+    EXPECT_EQ(window.cursor().pixmap().toImage(), picture("cursor.cur"));
+    EXPECT_EQ(window.cursor().hotSpot(), QPoint(0, 0));
+}
+
 TEST_F(Looks, TheFocusShowsFromTheStart) {
     const QImage focused = shown(viewOf(form.Command1));
     key(Qt::Key_Tab);
@@ -101,6 +152,23 @@ TEST_F(Looks, ControlsLieInTheirDrawingOrder) {
     EXPECT_EQ(shown(window).pixel(76, 248), qRgb(255, 255, 0)) << "the panel covers the hero";
     EXPECT_EQ(shown(window).pixel(400, 250), qRgb(0, 0, 0)) << "Label6 covers Label5";
     EXPECT_EQ(window.childAt(430, 240), &viewOf(form.Command5));
+}
+
+TEST_F(Looks, ACollectedRingIsGoneUntilItEntersAgain) {
+    runtime::Image& ring = form.Imagering1;
+    const QImage sky = Picture(form.Imagebackground.Picture, {}).currentFrame(1).toImage();
+    const auto showsRing = [&] {
+        showChanges();
+        const QRect cell(qRound(ring.Left / 15) + 1, qRound(ring.Top / 15) + 1, 31, 31);
+        return shown(window).copy(cell) != sky.copy(cell.translated(-72, -8));
+    };
+    ring.Left = 1080;
+    ring.Top = 600;
+    EXPECT_TRUE(showsRing());
+    form.Commanddown.Click(); // With no game started the hero is hidden, and covers nothing.
+    EXPECT_FALSE(showsRing());
+    form.Timergame.Timer();
+    EXPECT_TRUE(showsRing());
 }
 
 TEST_F(Looks, RingsGlintOnlyWhileATimerRuns) {
